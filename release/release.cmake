@@ -1,67 +1,91 @@
 # SPDX-License-Identifier: ISC
-# The release layer, on in a build made with toolchains/release.cmake, whose
-# kucalc is the release binary for KUCALC_TARGET (the toolchain has read its
-# row of targets.txt). It refuses flags that keep the binary from starting,
-# packs it, and writes release-facts.sh for the scripts around the build.
+# The release layer, on in a build made with toolchains/release.cmake: it
+# refuses flags that keep the release binary from starting, and packs it
+# as a .deb and an .rpm (release/cpack-generator.cmake) for its target.
 
 # The builder's flags (CXXFLAGS, LDFLAGS, the cache) reach this link too.
 # One that breaks the static start-up shows in a program that only
 # returns: refuse it here rather than ship a binary that crashes.
-if(NOT KUCALC_LIBC STREQUAL system AND
-   (NOT CMAKE_CROSSCOMPILING OR CMAKE_CROSSCOMPILING_EMULATOR))
+if(NOT CMAKE_CROSSCOMPILING OR CMAKE_CROSSCOMPILING_EMULATOR)
   set(probe ${PROJECT_BINARY_DIR}/CMakeFiles/kucalc_starts.cpp)
   file(WRITE ${probe} "int main() { return 0; }\n")
   try_run(starts built ${PROJECT_BINARY_DIR}/CMakeFiles/kucalc_starts ${probe}
     COMPILE_OUTPUT_VARIABLE link_log)
   if(NOT built)
-    message(FATAL_ERROR "The release toolchain cannot link a program with "
-      "the flags given:\n${link_log}")
+    message(FATAL_ERROR "The release toolchain cannot link a program with the flags given:\n${link_log}")
   elseif(NOT starts EQUAL 0)
     set(why "")
     if(CMAKE_EXE_LINKER_FLAGS MATCHES "pack-relative-relocs")
-      string(CONCAT why "-z pack-relative-relocs asks for RELR relocations, "
-        "which the static start-up of musl before 1.2.4 cannot apply. ")
+      set(why "-z pack-relative-relocs asks for RELR relocations, which the static start-up of musl before 1.2.4 cannot apply. ")
     endif()
-    message(FATAL_ERROR "A program built with the release toolchain "
-      "('${kucalc_static_cxxflags} ${kucalc_static_ldflags}') and the "
-      "builder's flags (CXXFLAGS '${CMAKE_CXX_FLAGS}', LDFLAGS "
-      "'${CMAKE_EXE_LINKER_FLAGS}') does not run (${starts}). ${why}"
-      "Configure again without the flag.")
+    message(FATAL_ERROR "A program built with the release toolchain and the builder's flags "
+      "(CXXFLAGS '${CMAKE_CXX_FLAGS}', LDFLAGS '${CMAKE_EXE_LINKER_FLAGS}') does not run "
+      "(${starts}). ${why}Configure again without the flag.")
   endif()
 endif()
 
-# The C library the binary carries, as dpkg names it (source package, its
-# version, the package's version): fetched (musl/source), or the host's
-# musl-dev or cross glibc.
-set(libc_source "")
-set(libc_package musl-dev:${kucalc_deb_arch})
-if(KUCALC_LIBC STREQUAL glibc)
-  set(libc_package libc6-dev-${kucalc_deb_arch}-cross)
+# The musl linked in, as dpkg names it (source, its version, the version):
+# the fetched one's (toolchains/fetch-musl.sh), or the host's musl-dev.
+if(EXISTS ${KUCALC_MUSL_ROOT}/../source)
+  file(STRINGS ${KUCALC_MUSL_ROOT}/../source musl)
+else()
+  execute_process(COMMAND dpkg-query -W [[-f=${source:Package} ${source:Version} ${Version}]]
+    musl-dev:${kucalc_deb} OUTPUT_VARIABLE musl)
 endif()
-if(KUCALC_LIBC STREQUAL musl AND EXISTS ${KUCALC_MUSL_ROOT}/../source)
-  file(STRINGS ${KUCALC_MUSL_ROOT}/../source libc_source)
-elseif(NOT KUCALC_LIBC STREQUAL system)
-  execute_process(COMMAND dpkg-query -W [[-f=${source:Package} ${source:Version} ${Version}]] ${libc_package}
-    OUTPUT_VARIABLE libc_source ERROR_QUIET)
-endif()
+string(REPLACE " " ";" musl "${musl}")
+list(GET musl 1 musl_version)
+# Debian's Static-Built-Using, which cpack has no variable for and so
+# follows Source on its line, and Fedora's bundled().
+set(CPACK_DEBIAN_PACKAGE_SOURCE "kucalc\nStatic-Built-Using: musl (= ${musl_version})")
+string(REGEX REPLACE "^([0-9]+:)?([^-]+).*$" "\\2" upstream "${musl_version}")
+set(CPACK_RPM_PACKAGE_PROVIDES "bundled(musl) = ${upstream}")
 
-include(${PROJECT_SOURCE_DIR}/release/packages.cmake)
+# What only the .deb carries, in a component a plain install leaves out:
+# the changelog, and the copyright file with the static binary's part.
+if(NOT KUCALC_GZIP)
+  message(FATAL_ERROR "The packages need gzip for their changelog and man page.")
+endif()
+set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND ${KUCALC_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/debian/changelog > ${changelog}
+  DEPENDS packaging/debian/changelog)
+add_custom_target(kucalc_changelog ALL DEPENDS ${changelog})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/debian/copyright release/static.copyright)
+file(READ packaging/debian/copyright copyright)
+file(READ release/static.copyright static)
+file(WRITE ${PROJECT_BINARY_DIR}/copyright "${copyright}\n${static}")
+install(FILES ${PROJECT_BINARY_DIR}/copyright ${changelog}
+  DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES release/lintian-overrides RENAME kucalc
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT debian EXCLUDE_FROM_ALL)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The system calls of the binary's start-up, which the tests of the whole
-# binary hold it to (static_syscalls), where it is linked with musl.
-set(start_calls "")
-if(KUCALC_LIBC STREQUAL musl)
-  set(start_calls ${kucalc_start_calls})
-endif()
-set(emulator "")
-if(CMAKE_CROSSCOMPILING_EMULATOR)
-  set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
-endif()
-file(CONFIGURE OUTPUT release-facts.sh CONTENT [[
-# The facts of this release build that scripts need, made by CMake.
-KUCALC_VERSION='@PROJECT_VERSION@'
-KUCALC_TARGET='@kucalc_gnu@'
-KUCALC_LIBC='@KUCALC_LIBC@'
-KUCALC_START_CALLS='@start_calls@'
-KUCALC_EMULATOR='@emulator@'
-]] @ONLY)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${kucalc_summary}")
+string(STRIP "${kucalc_description}
+The binary is a static PIE against musl and allocates no memory: a run
+is little more than process start-up and one write(2) per byte of output." CPACK_PACKAGE_DESCRIPTION)
+set(KUCALC_MAINTAINER "${kucalc_Maintainer}"
+  CACHE STRING "Maintainer named in the packages: set a real one to publish")
+set(CPACK_PACKAGE_CONTACT "${KUCALC_MAINTAINER}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${kucalc_deb})
+set(CPACK_DEBIAN_PACKAGE_SECTION ${kucalc_Section})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY ${kucalc_Priority})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_ARCHITECTURE ${kucalc_rpm})
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_LICENSE ISC)
+set(CPACK_RPM_PACKAGE_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+# Build time and host from SOURCE_DATE_EPOCH, file times clamped to it.
+string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
+  "%define use_source_date_epoch_as_buildtime 1"
+  "%define clamp_mtime_to_source_date_epoch 1"
+  "%define _buildhost reproducible"
+  "%define _build_id_links none")
+include(CPack)

@@ -5,7 +5,8 @@ example of the rendered man page and of the README with the lines under it,
 the messages that the page's DESCRIPTION quotes, every one-line kucalc
 example of the Windows README with the arguments cmd would pass, and
 every row of the README's behaviour table (between its two markers) that shows a
-command and its output, running kucalc through EMULATOR if given. For
+command and its output, running $KUCALC_BIN (else KUCALC) through
+EMULATOR if given. For
 kucalc.exe, also every `C:\\> ` example of the Windows README, typed at
 the prompt of cmd under EMULATOR (Wine), and the batch files it shows.
 Exits 77, a skip, where neither mandoc nor groff is there to render the
@@ -86,9 +87,8 @@ def readme_rows(readme):
     return rows
 
 
-# Retries of kucalc.exe that one run allows, for Wine's failures to start
-# a program (status 1 and nothing written), which kucalc itself never
-# gives: tests/CMakeLists.txt sets the budget.
+# Failed starts of kucalc.exe under Wine that one run retries:
+# tests/CMakeLists.txt sets the budget, and says why.
 RETRY_BUDGET = int(os.environ.get("KUCALC_WINE_RETRIES", "0"))
 retries = 0
 
@@ -168,6 +168,7 @@ def run_cmd_examples(kucalc, source, emulator, bin_dir):
 
 
 def main(kucalc, source, emulator=None):
+    kucalc = os.environ.get("KUCALC_BIN") or kucalc
     page = render(os.path.join(source, "doc", "kucalc.1"))
     if page is None:
         print("skipped: neither mandoc nor groff is installed to render the man page")

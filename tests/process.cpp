@@ -138,9 +138,8 @@ outcome run_kucalc(const std::vector<std::string> &args, stdout_to where)
 		argv.insert(argv.begin(), kucalc_emulator());
 	argv.insert(argv.end(), args.begin(), args.end());
 	outcome o = spawn(argv[0], argv, where);
-	// Wine's failures to start a program leave status 1 and nothing
-	// written, which kucalc itself never gives: such a run is started once
-	// more, within the budget tests/CMakeLists.txt sets.
+	// A failed start under Wine is retried within the budget that
+	// tests/CMakeLists.txt sets, and says why.
 	constexpr int retry_budget = KUCALC_WINE_RETRIES;
 	static int retries = 0;
 	if (kucalc_is_windows_program() && o.out.empty() && o.err.empty() && WIFEXITED(o.status) &&

@@ -201,26 +201,30 @@ TEST(trace, every_byte_attempted_when_writes_fail)
 	}
 }
 
-// The static release binary against musl, named by $KUCALC_BIN: its
-// start-up for the target ($KUCALC_START_CALLS, from release/targets.txt),
-// the writes and the exit, and not one call more (no memory is mapped,
-// nothing is opened). An emulator runs the program itself, so its trace
-// has no execve.
+// The calls of musl's static start-up on the machine these tests are
+// built for, which is the release binary's.
+#if defined(__x86_64__)
+const std::vector<std::string> musl_start = {"arch_prctl", "set_tid_address"};
+#elif defined(__i386__) || defined(__mips__)
+const std::vector<std::string> musl_start = {"set_thread_area", "set_tid_address"};
+#else
+const std::vector<std::string> musl_start = {"set_tid_address"};
+#endif
+
+// The release binary, named by $KUCALC_BIN: musl's start-up, the writes
+// and the exit, and not one call more (no memory is mapped, nothing is
+// opened). An emulator runs the program itself, so its trace has no execve.
 TEST(static_syscalls, start_writes_and_exit_only)
 {
-	const char *start_calls = std::getenv("KUCALC_START_CALLS");
-	if (std::getenv("KUCALC_BIN") == nullptr || start_calls == nullptr || *start_calls == '\0')
-		GTEST_SKIP() << "runs against a release binary against musl only, named by "
-				"KUCALC_BIN, with KUCALC_START_CALLS";
+	if (std::getenv("KUCALC_BIN") == nullptr || kucalc_is_windows_program())
+		GTEST_SKIP() << "runs against the Linux release binary only, named by KUCALC_BIN";
 	if (kucalc_emulator() == nullptr)
 		if (std::string why = untraceable(); !why.empty())
 			GTEST_SKIP() << why;
 	std::vector<std::string> start;
 	if (kucalc_emulator() == nullptr)
 		start.emplace_back("execve");
-	std::istringstream listed(start_calls);
-	for (std::string call; std::getline(listed, call, ',');)
-		start.push_back(call);
+	start.insert(start.end(), musl_start.begin(), musl_start.end());
 	for (const auto &r : runs) {
 		std::vector<std::string> expected = start;
 		expected.insert(expected.end(), r.out.size(), "write");

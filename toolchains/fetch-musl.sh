@@ -1,12 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: ISC
-# Fetches Debian 13's musl-dev for a Debian architecture and unpacks it into
-# DIR, for a target the host's Debian has no musl for (Debian 12 has none
-# for riscv64). The host's apt sources with the suite changed, lists kept
-# in DIR: it installs nothing and needs no root. It takes the suite's
-# current musl, updates included: DIR/source names it as dpkg-query would
-# (source package, its version, the package's version), and the packages
-# carry that name. DIR/usr is then the musl root.
+# Fetches Debian 13's current musl-dev for a Debian architecture into DIR,
+# with the host's apt sources, the suite changed: it installs nothing and
+# needs no root. DIR/usr is then the musl root; DIR/source names the
+# package as dpkg-query would (source, its version, the version), and
+# DIR/origin says where it came from, as apt-get --print-uris does.
 # Usage: fetch-musl.sh ARCH DIR
 set -eu
 arch=$1 dir=$2 suite=trixie
@@ -22,11 +20,11 @@ apt() {
 	apt-get -qq -o Dir::Etc::SourceList="$dir/apt/sources/sources.list" \
 		-o Dir::Etc::SourceParts="$dir/apt/sources" -o Dir::State::Lists="$dir/apt/lists" \
 		-o Dir::Cache="$dir/apt/cache" -o APT::Architecture="$arch" -o APT::Architectures::="$arch" \
-		-o APT::Sandbox::User=root -o Debug::NoLocking=1 "$@"
+		-o APT::Sandbox::User=root -o Debug::NoLocking=1 -o Acquire::Retries=3 "$@"
 }
 # A source that fails is no matter while musl-dev comes from another.
 apt update >"$dir/apt/update.log" 2>&1 || true
-(cd "$dir/apt" && apt download musl-dev 2>/dev/null) ||
+(cd "$dir/apt" && apt download musl-dev 2>/dev/null && apt download --print-uris musl-dev >"$dir/origin") ||
 	{ grep -m1 . "$dir/apt/update.log" >&2 || echo "Debian 13 has no musl-dev for $arch" >&2; exit 1; }
 deb=$(ls "$dir"/apt/musl-dev_*.deb)
 dpkg-deb -x "$deb" "$dir"

@@ -24,6 +24,7 @@ if(kucalc_epoch)
 endif()
 
 set(CPACK_SYSTEM_NAME win64)
+set(CPACK_STRIP_FILES ON)
 # The zip holds no folder: Explorer's Extract All makes one, and a second
 # inside it would hide kucalc.exe.
 set(CPACK_GENERATOR External)
