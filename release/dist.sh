@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: ISC
+# Makes a release in dist/: for each row of release/targets.txt the release
+# binary, checked, in a .deb and, where the row names an RPM architecture,
+# an .rpm; the Windows zip; from a git checkout, the source tarball;
+# SHA256SUMS over them, and kucalc-VERSION.buildinfo, what they were built
+# from and with. Where KUCALC_SIGNING_KEY names a key of gpg's, SHA256SUMS
+# and the tarball get detached signatures. NAMEs (Debian architectures of
+# the table, or windows) make those alone: a rebuild to compare, say.
+# Usage: release/dist.sh [NAME...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export LC_ALL=C
+fail() { echo "dist: $*" >&2; exit 1; }
+
+# The commit and its time: a clean checkout's, or what git archive wrote
+# into a tarball's release/commit.
+read -r commit epoch <release/commit
+tarball=
+if [ "$commit" = '$Format:%H' ]; then
+	changed=$(git status --porcelain --untracked-files=no) || fail "neither a git checkout nor a release tarball"
+	[ -z "$changed" ] || fail "the tree differs from the commit; commit or stash first:"$'\n'"$changed"
+	read -r commit epoch < <(git log -1 --format='%H %ct')
+	tarball=yes
+fi
+export SOURCE_DATE_EPOCH=$epoch
+version=$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)
+version=${version%-*}
+key=${KUCALC_SIGNING_KEY:-}
+if [ -z "$key" ]; then
+	echo "dist: KUCALC_SIGNING_KEY is not set: nothing is signed"
+elif ! gpg --batch --local-user "$key" --detach-sign </dev/null >/dev/null; then
+	fail "gpg cannot sign with '$key'"
+fi
+
+rm -rf dist build/dist
+stage=$PWD/build/dist
+mkdir -p "$stage"
+# cpack's ar gives the .deb's members the modes of the umask.
+umask 022
+want=" ${*:-all} "
+host=$(dpkg --print-architecture)
+# The files whose Debian packages go into the bytes: compilers, C libraries, packers.
+files=(cmake rpmbuild gzip xz dpkg-shlibdeps)
+while read -r deb gnu musl _ rpm; do
+	[[ $want == " all " || $want == *" $deb "* ]] || continue
+	preset=cross-release out=build/cross-$gnu/release
+	[ "$deb" != "$host" ] || preset=release out=build/release
+	KUCALC_TARGET=$gnu cmake --workflow --preset "$preset" >/dev/null
+	release/check-binary.sh "$out" "$deb"
+	files+=("$gnu-gcc" "$gnu-as" "$gnu-ld" "$gnu-objcopy" "$("$gnu-gcc" -print-prog-name=cc1plus)"
+		"$("$gnu-gcc" -print-libgcc-file-name)")
+	# A musl that toolchains/fetch-musl.sh fetched is no package of this machine's.
+	if [ -f "$out/musl/origin" ]; then
+		fetched+=$'\n'" $(cat "$out/musl/origin")"
+	else
+		files+=("/usr/lib/$musl/libc.a")
+	fi
+	# rpmbuild cannot work under a path with a space, as a clone's may have.
+	packs=$(mktemp -d)
+	(cd "$out" && cpack -G "DEB$([ "$rpm" = - ] || echo ';RPM')" -B "$packs") >"$packs.log" 2>&1 ||
+		{ cat "$packs.log" >&2; fail "cpack failed for $deb"; }
+	mv "$packs"/kucalc[-_]* "$stage"
+	rm -rf "$packs" "$packs.log"
+	dpkg-deb --fsys-tarfile "$stage/kucalc_${version}_$deb.deb" | tar -xO ./usr/bin/kucalc | cmp - "$out/kucalc"
+done < <(grep '^[a-z]' release/targets.txt)
+if [[ $want == " all " || $want == *" windows "* ]]; then
+	cmake --preset windows -DBUILD_TESTING=OFF >/dev/null
+	cmake --build --preset windows >/dev/null
+	cpack --preset windows >/dev/null
+	cp "build/windows/kucalc-$version-win64.zip" "$stage"
+	files+=(x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-as x86_64-w64-mingw32-ld x86_64-w64-mingw32-windres
+		"$(x86_64-w64-mingw32-g++-posix -print-prog-name=cc1plus)" "$(x86_64-w64-mingw32-g++-posix -print-file-name=crt2.o)")
+fi
+if [ -n "$tarball" ]; then
+	git archive --format=tar --prefix="kucalc-$version/" HEAD | xz -9 -T1 >"$stage/kucalc-$version.tar.xz"
+	files+=(git)
+fi
+cd "$stage"
+sha256sum -- * >SHA256SUMS
+
+# dpkg knows a file by the path its package gives, before /usr was merged.
+for file in "${files[@]}"; do
+	path=$(realpath -e "$(command -v "$file" || echo "$file")")
+	dpkg -S "$path" 2>/dev/null || dpkg -S "${path#/usr}"
+done | sed 's/: .*//' | sort -u | xargs dpkg-query -W -f ' ${binary:Package} (= ${Version})\n' >packages
+{
+	echo "Source: kucalc"
+	echo "Version: $version"
+	echo "Commit: $commit"
+	echo "Source-Date-Epoch: $epoch"
+	echo "Build-Origin: $(. /etc/os-release && echo "$PRETTY_NAME")"
+	echo "Build-Architecture: $host"
+	echo "Installed-Build-Depends:"
+	cat packages
+	[ -z "${fetched:-}" ] || echo "Fetched:${fetched}"
+	echo "Checksums-Sha256:"
+	sed 's/^/ /' SHA256SUMS
+} >"kucalc-$version.buildinfo"
+rm packages
+if [ -n "$key" ]; then
+	for file in SHA256SUMS ${tarball:+"kucalc-$version.tar.xz"}; do
+		gpg --batch --local-user "$key" --armor --detach-sign -o "$file.asc" "$file"
+	done
+fi
+cd - >/dev/null
+mv build/dist dist
+ls -l dist
