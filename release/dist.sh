@@ -83,7 +83,7 @@ sha256sum -- * >SHA256SUMS
 for file in "${files[@]}"; do
 	path=$(realpath -e "$(command -v "$file" || echo "$file")")
 	dpkg -S "$path" 2>/dev/null || dpkg -S "${path#/usr}"
-done | sed 's/: .*//' | sort -u | xargs dpkg-query -W -f ' ${binary:Package} (= ${Version})\n' >packages
+done | grep -v '^diversion ' | sed 's/: .*//; s/, /\n/g' | sort -u | xargs dpkg-query -W -f ' ${binary:Package} (= ${Version})\n' >packages
 {
 	echo "Source: kucalc"
 	echo "Version: $version"
