@@ -24,7 +24,7 @@ apt() {
 }
 # A source that fails is no matter while musl-dev comes from another.
 apt update >"$dir/apt/update.log" 2>&1 || true
-(cd "$dir/apt" && apt download musl-dev 2>/dev/null && apt download --print-uris musl-dev >"$dir/origin") ||
+(cd "$dir/apt" && apt download --print-uris musl-dev >"$dir/origin" && apt download musl-dev 2>/dev/null) ||
 	{ grep -m1 . "$dir/apt/update.log" >&2 || echo "Debian 13 has no musl-dev for $arch" >&2; exit 1; }
 deb=$(ls "$dir"/apt/musl-dev_*.deb)
 dpkg-deb -x "$deb" "$dir"
