@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: ISC
 # Builds the source tarball as distributions do, and fails on any finding:
 # Debian's dpkg-buildpackage (its dh_auto_test runs the tests), lintian and
-# blhc; for each ARCH, a cross build (nocheck) whose kucalc must be of ARCH
-# and compute 7 + 5 under qemu-user; on x86-64, rpmbuild -ba with Fedora's
-# flags and macros (packaging/fedora.macros) and rpmlint. Needs debhelper,
+# blhc; for each ARCH, a cross build (nocheck) whose kucalc must compute
+# 7 + 5 under qemu-user; on x86-64, rpmbuild -ba with Fedora's flags and
+# macros (packaging/fedora.macros) and rpmlint. Needs debhelper,
 # lintian, blhc, rpm, rpmlint, elfutils, debugedit, cpio, file and xz; for
 # ARCH its g++, libc6:ARCH and qemu-user-static.
 # Usage: packaging/check-distributions.sh TARBALL [ARCH...]
@@ -15,14 +15,12 @@ shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "check-distributions: $*" >&2; exit 1; }
-. release/check-tools.sh
-
-# kucalc-VERSION.tar.xz: the version the changelogs and kucalc.spec give.
+lint_deb() {
+	lintian -EvIL +pedantic --fail-on error,warning,info,pedantic --suppress-tags initial-upload-closes-no-bugs "$@"
+}
 name=$(basename "$tarball" .tar.xz)
-version=${name#kucalc-}
 
 echo "== Debian: dpkg-buildpackage -us -uc -b"
-cp "$tarball" "$work/kucalc_$version.orig.tar.xz"
 tar -xJf "$tarball" -C "$work"
 src=$work/$name
 cp -r "$src/packaging/debian" "$src/debian"
@@ -42,7 +40,8 @@ for arch in "$@"; do
 	stage=$work/stage-$arch
 	dpkg-deb -x "$work"/kucalc_*_"$arch".deb "$stage"
 	file "$stage/usr/bin/kucalc" | sed "s|$stage||"
-	release/run-binary.sh "$stage/usr/bin/kucalc" "$arch"
+	read -r _ gnu _ qemu _ < <(grep "^$arch " release/targets.txt)
+	[ "$("qemu-$qemu-static" -L "/usr/$gnu" "$stage/usr/bin/kucalc" 7 + 5)" = 12 ] || fail "the $arch build does not compute"
 	lint_deb "$work"/kucalc_*_"$arch".changes || fail "lintian has findings on the $arch build"
 	echo "$arch: computes 7 + 5 under qemu-user; lintian: no finding"
 done
@@ -63,8 +62,8 @@ rpmbuild -ba --nodeps --load packaging/fedora.macros --define "_topdir $top" \
 grep -E 'tests passed|\(Skipped\)' "$work/rpm.log"
 rpm=$(ls "$top"/RPMS/x86_64/"$name"-*.x86_64.rpm)
 (mkdir "$work/rpmroot" && cd "$work/rpmroot" && rpm2cpio "$rpm" | cpio -id --quiet)
-release/run-binary.sh "$work/rpmroot/usr/bin/kucalc"
+[ "$("$work/rpmroot/usr/bin/kucalc" 7 + 5)" = 12 ] || fail "the RPM's kucalc does not compute"
 # The -debuginfo package is rpm's own making, not kucalc.spec's.
-lint_rpm "$rpm" "$top"/SRPMS/*.src.rpm "$top/SPECS/kucalc.spec" ||
+rpmlint --strict -c packaging/rpmlint.toml "$rpm" "$top"/SRPMS/*.src.rpm "$top/SPECS/kucalc.spec" ||
 	fail "rpmlint has findings"
 echo "distributions: built, tested and clean"
