@@ -33,7 +33,7 @@ fi
 
 ! cmake -S "$src" -B wine -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine >wine.log 2>&1 ||
 	fail "a native build took Wine as the emulator of its tests"
-grep -q 'Wine would report every test as passed' wine.log || { cat wine.log; fail "wine: refused for another reason"; }
+tr -s ' \n' '  ' <wine.log | grep -q 'Wine would report every test as passed' || { cat wine.log; fail "wine: refused for another reason"; }
 echo "a native build with Wine as its tests' emulator is refused"
 
 build plain -DBUILD_TESTING=OFF || { cat plain.log; fail "the plain build"; }
