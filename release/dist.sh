@@ -41,7 +41,7 @@ umask 022
 want=" ${*:-all} "
 host=$(dpkg --print-architecture)
 # The files whose Debian packages go into the bytes: compilers, C libraries, packers.
-files=(cmake rpmbuild gzip xz dpkg-shlibdeps)
+files=(cmake gzip xz dpkg-shlibdeps)
 while read -r deb gnu musl _ rpm; do
 	[[ $want == " all " || $want == *" $deb "* ]] || continue
 	preset=cross-release out=build/cross-$gnu/release
@@ -51,7 +51,9 @@ while read -r deb gnu musl _ rpm; do
 	files+=("$gnu-gcc" "$gnu-as" "$gnu-ld" "$gnu-objcopy" "$("$gnu-gcc" -print-prog-name=cc1plus)"
 		"$("$gnu-gcc" -print-libgcc-file-name)")
 	# A musl that toolchains/fetch-musl.sh fetched is no package of this machine's.
-	if [ -f "$out/musl/origin" ]; then
+	[ "$rpm" = - ] || files+=(rpmbuild)
+	if [ -d "$out/musl" ]; then
+		[ -s "$out/musl/origin" ] || fail "$out/musl/origin is empty: remove $out and run again"
 		fetched+=$'\n'" $(cat "$out/musl/origin")"
 	else
 		files+=("/usr/lib/$musl/libc.a")

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: ISC
 # The release layer, on in a build made with toolchains/release.cmake: it
-# refuses flags that keep the release binary from starting, and packs it
-# as a .deb and an .rpm (release/cpack-generator.cmake) for its target.
+# refuses flags that keep the release binary from starting, and sets how
+# cpack packs it as a .deb or an .rpm (release/cpack-generator.cmake).
 
 # The builder's flags (CXXFLAGS, LDFLAGS, the cache) reach this link too.
 # One that breaks the static start-up shows in a program that only

@@ -2,8 +2,9 @@
 // Exhaustive sweeps: the number writer and the parser on every int, the
 // parser on every short text, every operator argument of up to two bytes,
 // and the operations on every left operand against boundary divisors and
-// right operands, each checked against std::to_chars or the model. Slow
-// unless optimised; each sweep spreads over every core.
+// right operands: the writer against std::to_chars, / and % by their
+// defining identities (q·b + r = a, |r| < |b|, r has a's sign), the rest
+// against the model. Slow unless optimised; each spreads over every core.
 #include "calc/calc.hpp"
 #include "model.hpp"
 #include "process.hpp"
