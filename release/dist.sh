@@ -50,8 +50,8 @@ while read -r deb gnu musl _ rpm; do
 	release/check-binary.sh "$out" "$deb"
 	files+=("$gnu-gcc" "$gnu-as" "$gnu-ld" "$gnu-objcopy" "$("$gnu-gcc" -print-prog-name=cc1plus)"
 		"$("$gnu-gcc" -print-libgcc-file-name)")
-	# A musl that toolchains/fetch-musl.sh fetched is no package of this machine's.
 	[ "$rpm" = - ] || files+=(rpmbuild)
+	# A musl that toolchains/fetch-musl.sh fetched is no package of this machine's.
 	if [ -d "$out/musl" ]; then
 		[ -s "$out/musl/origin" ] || fail "$out/musl/origin is empty: remove $out and run again"
 		fetched+=$'\n'" $(cat "$out/musl/origin")"
@@ -82,24 +82,23 @@ cd "$stage"
 sha256sum -- * >SHA256SUMS
 
 # dpkg knows a file by the path its package gives, before /usr was merged.
-for file in "${files[@]}"; do
+packages=$(for file in "${files[@]}"; do
 	path=$(realpath -e "$(command -v "$file" || echo "$file")")
 	dpkg -S "$path" 2>/dev/null || dpkg -S "${path#/usr}"
-done | grep -v '^diversion ' | sed 's/: .*//; s/, /\n/g' | sort -u | xargs dpkg-query -W -f ' ${binary:Package} (= ${Version})\n' >packages
-{
-	echo "Source: kucalc"
-	echo "Version: $version"
-	echo "Commit: $commit"
-	echo "Source-Date-Epoch: $epoch"
-	echo "Build-Origin: $(. /etc/os-release && echo "$PRETTY_NAME")"
-	echo "Build-Architecture: $host"
-	echo "Installed-Build-Depends:"
-	cat packages
-	[ -z "${fetched:-}" ] || echo "Fetched:${fetched}"
-	echo "Checksums-Sha256:"
-	sed 's/^/ /' SHA256SUMS
-} >"kucalc-$version.buildinfo"
-rm packages
+done | grep -v '^diversion ' | sed 's/: .*//; s/, /\n/g' | sort -u | xargs dpkg-query -W -f ' ${binary:Package} (= ${Version})\n')
+[ -z "${fetched:-}" ] || packages+=$'\n'"Fetched:$fetched"
+cat >"kucalc-$version.buildinfo" <<EOF
+Source: kucalc
+Version: $version
+Commit: $commit
+Source-Date-Epoch: $epoch
+Build-Origin: $(. /etc/os-release && echo "$PRETTY_NAME")
+Build-Architecture: $host
+Installed-Build-Depends:
+$packages
+Checksums-Sha256:
+$(sed 's/^/ /' SHA256SUMS)
+EOF
 if [ -n "$key" ]; then
 	for file in SHA256SUMS ${tarball:+"kucalc-$version.tar.xz"}; do
 		gpg --batch --local-user "$key" --armor --detach-sign -o "$file.asc" "$file"
