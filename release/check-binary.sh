@@ -13,7 +13,7 @@ fail() { echo "check-binary: $bin: $*" >&2; exit 1; }
 
 segments=$(readelf -lW "$bin")
 dynamic=$(readelf -dW "$bin")
-readelf -hW "$bin" | grep -q 'Type: *DYN' || fail "not position-independent"
+grep -q 'Type: *DYN' <<<"$(readelf -hW "$bin")" || fail "not position-independent"
 ! grep -q INTERP <<<"$segments" || fail "has a program interpreter"
 ! grep -q NEEDED <<<"$dynamic" || fail "needs a shared library"
 grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "not a PIE"
@@ -21,9 +21,9 @@ grep -q 'BIND_NOW' <<<"$dynamic" || fail "not linked with -z now"
 grep -q GNU_RELRO <<<"$segments" || fail "no RELRO segment"
 grep -qE 'GNU_STACK( +0x[0-9a-f]+){5} RW ' <<<"$segments" || fail "executable stack"
 ! grep -qE '^ +LOAD .* RWE ' <<<"$segments" || fail "a segment both writable and executable"
-! readelf -SW "$bin" | grep -q '\.comment' || fail "has a .comment section"
+! grep -q '\.comment' <<<"$(readelf -SW "$bin")" || fail "has a .comment section"
 # The binary is stripped; its objects still name the protector's handler.
-find "$1/CMakeFiles" -path '*/kucalc*.dir/*.o' -exec nm -u {} + | grep -q __stack_chk_fail || fail "no stack protector"
+find "$1/CMakeFiles" -path '*/kucalc*.dir/*.o' -exec nm -u {} + | grep __stack_chk_fail >/dev/null || fail "no stack protector"
 
 run=("$bin")
 if [ "$arch" != "$host" ]; then
