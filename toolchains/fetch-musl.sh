@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # SPDX-License-Identifier: ISC
 # Fetches Debian 13's current musl-dev for a Debian architecture into DIR,
 # with the host's apt sources, the suite changed: it installs nothing and
@@ -6,7 +6,7 @@
 # package as dpkg-query would (source, its version, the version), and
 # DIR/origin says where it came from, as apt-get --print-uris does.
 # Usage: fetch-musl.sh ARCH DIR
-set -eu
+set -euo pipefail
 arch=$1 dir=$2 suite=trixie
 host=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$host" ] || { echo "not a Debian host: no apt sources to take" >&2; exit 1; }

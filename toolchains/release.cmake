@@ -19,7 +19,7 @@ set(KUCALC_MUSL_ROOT /usr CACHE PATH "The folder of musl's lib/ and include/")
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KUCALC_MUSL_ROOT)
 set(musl_lib ${KUCALC_MUSL_ROOT}/lib/${kucalc_musl})
 if(NOT EXISTS ${musl_lib}/rcrt1.o AND KUCALC_FETCH_MUSL)
-  execute_process(COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/fetch-musl.sh ${kucalc_deb} ${CMAKE_BINARY_DIR}/musl
+  execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fetch-musl.sh ${kucalc_deb} ${CMAKE_BINARY_DIR}/musl
     RESULT_VARIABLE failed OUTPUT_VARIABLE fetched ERROR_VARIABLE why OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(failed)
     message(FATAL_ERROR "Debian 13's musl for ${kucalc_deb} cannot be fetched: ${why}")
