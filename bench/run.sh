@@ -17,7 +17,7 @@ cmake -S . -B "$out/glibc" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=O
 cmake --build "$out/glibc" >/dev/null
 cc -O2 -static -nostdlib -o "$out/floor" bench/floor.c
 
-# The long result: eleven one-byte writes.
+# The long result: twelve one-byte writes, the newline among them.
 runs_of=("floor|$out/floor" "kucalc, static PIE, musl|build/release/kucalc -2147483648 + 0"
 	"kucalc, dynamic glibc|$out/glibc/kucalc -2147483648 + 0" "expr|expr -2147483648 + 0"
 	"awk|awk BEGIN{print(-2147483648+0)}")

@@ -4,9 +4,10 @@
 # binary, checked, in a .deb and, where the row names an RPM architecture,
 # an .rpm; the Windows zip; from a git checkout, the source tarball;
 # SHA256SUMS over them, and kucalc-VERSION.buildinfo, what they were built
-# from and with. Where KUCALC_SIGNING_KEY names a key of gpg's, SHA256SUMS
-# and the tarball get detached signatures. NAMEs (Debian architectures of
-# the table, or windows) make those alone: a rebuild to compare, say.
+# from and with. Where KUCALC_SIGNING_KEY names a key of gpg's, SHA256SUMS,
+# the buildinfo and the tarball get detached signatures. NAMEs (Debian
+# architectures of the table, or windows) make those packages alone, with
+# the tarball, the sums and the buildinfo: a rebuild to compare, say.
 # Usage: release/dist.sh [NAME...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -72,7 +73,8 @@ if [[ $want == " all " || $want == *" windows "* ]]; then
 	cpack --preset windows >/dev/null
 	cp "build/windows/kucalc-$version-win64.zip" "$stage"
 	files+=(x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-as x86_64-w64-mingw32-ld x86_64-w64-mingw32-windres
-		"$(x86_64-w64-mingw32-g++-posix -print-prog-name=cc1plus)" "$(x86_64-w64-mingw32-g++-posix -print-file-name=crt2.o)")
+		"$(x86_64-w64-mingw32-g++-posix -print-prog-name=cc1plus)" "$(x86_64-w64-mingw32-g++-posix -print-file-name=crt2.o)"
+		"$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 fi
 if [ -n "$tarball" ]; then
 	git archive --format=tar --prefix="kucalc-$version/" HEAD | xz -9 -T1 >"$stage/kucalc-$version.tar.xz"
@@ -100,7 +102,7 @@ Checksums-Sha256:
 $(sed 's/^/ /' SHA256SUMS)
 EOF
 if [ -n "$key" ]; then
-	for file in SHA256SUMS ${tarball:+"kucalc-$version.tar.xz"}; do
+	for file in SHA256SUMS "kucalc-$version.buildinfo" ${tarball:+"kucalc-$version.tar.xz"}; do
 		gpg --batch --local-user "$key" --armor --detach-sign -o "$file.asc" "$file"
 	done
 fi

@@ -117,8 +117,6 @@ TEST(e2e, every_single_byte_operator)
 	}
 }
 
-// 131,071 bytes and the NUL are the most that the kernel passes in one
-// argument.
 // Characters that look like digits, signs, blanks and operators are other
 // bytes, and kucalc reads them as such: the same result as plain text
 // around them gives. kucalc.exe must get the UTF-8 bytes too, not the ANSI
@@ -145,6 +143,8 @@ TEST(e2e, lookalike_characters_are_not_ascii)
 	});
 }
 
+// 131,071 bytes and the NUL are the most that the kernel passes in one
+// argument.
 TEST(e2e, longest_operands)
 {
 	if (kucalc_is_windows_program())

@@ -207,6 +207,9 @@ TEST(trace, every_byte_attempted_when_writes_fail)
 const std::vector<std::string> musl_start = {"arch_prctl", "set_tid_address"};
 #elif defined(__i386__) || defined(__mips__)
 const std::vector<std::string> musl_start = {"set_thread_area", "set_tid_address"};
+#elif defined(__arm__)
+// qemu-user serves ARM's private set_tls itself, out of -strace's sight.
+const std::vector<std::string> musl_start = {"set_tls", "set_tid_address"};
 #else
 const std::vector<std::string> musl_start = {"set_tid_address"};
 #endif
@@ -216,7 +219,8 @@ const std::vector<std::string> musl_start = {"set_tid_address"};
 // opened). An emulator runs the program itself, so its trace has no execve.
 TEST(static_syscalls, start_writes_and_exit_only)
 {
-	if (std::getenv("KUCALC_BIN") == nullptr || kucalc_is_windows_program())
+	const char *bin = std::getenv("KUCALC_BIN");
+	if (bin == nullptr || *bin == '\0' || kucalc_is_windows_program())
 		GTEST_SKIP() << "runs against the Linux release binary only, named by KUCALC_BIN";
 	if (kucalc_emulator() == nullptr)
 		if (std::string why = untraceable(); !why.empty())
@@ -224,7 +228,9 @@ TEST(static_syscalls, start_writes_and_exit_only)
 	std::vector<std::string> start;
 	if (kucalc_emulator() == nullptr)
 		start.emplace_back("execve");
-	start.insert(start.end(), musl_start.begin(), musl_start.end());
+	for (const std::string &call : musl_start)
+		if (call != "set_tls" || kucalc_emulator() == nullptr)
+			start.push_back(call);
 	for (const auto &r : runs) {
 		std::vector<std::string> expected = start;
 		expected.insert(expected.end(), r.out.size(), "write");
