@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: ISC
 # Prints doc/platforms.md's table: a row for each target of
 # release/targets.txt, read off its .deb in dist/, and one for Windows,
-# read off the zip. The sizes are bounds, which only a real change moves.
+# read off the zip; plain char as each target's compiler takes it. The
+# sizes are bounds, which only a real change moves.
 # Usage: release/platforms.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: ISC
 """Holds the documentation to the program, byte for byte: every `$ kucalc`
 example of the rendered man page and of the README with the lines under it,
-the messages that the page's DESCRIPTION quotes, every one-line kucalc
-example of the Windows README with the arguments cmd would pass, and
-every row of the README's behaviour table (between its two markers) that shows a
-command and its output, running $KUCALC_BIN (else KUCALC) through
-EMULATOR if given. For
-kucalc.exe, also every `C:\\> ` example of the Windows README, typed at
-the prompt of cmd under EMULATOR (Wine), and the batch files it shows.
+the messages that the page's DESCRIPTION quotes, every row of the README's
+behaviour table (between its two markers) that shows a command and its
+output, and every one-line kucalc example of the Windows README with the
+arguments cmd would pass, running $KUCALC_BIN (else KUCALC) through
+EMULATOR if given. kucalc.exe runs the Windows README's `C:\\> ` examples
+instead typed at the prompt of cmd under EMULATOR (Wine), with the batch
+files it shows.
 Exits 77, a skip, where neither mandoc nor groff is there to render the
 page. It is the one place that picks the renderer and reads the marked
 parts of documents: `--render PAGE` prints a page as these tests read it,

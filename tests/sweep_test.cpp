@@ -100,8 +100,9 @@ TEST(sweep, parser_on_the_text_of_every_int)
 	EXPECT_FALSE(bad) << "ku_atoi of the text of " << *bad;
 }
 
-// Every text of up to 7 bytes over an alphabet that holds both sides of each
-// boundary of the character classes, and of up to 3 bytes over every byte.
+// Every text of up to 7 bytes over an alphabet of bytes at the edges of the
+// character classes (tab to CR, the space, the signs, the digits, the high
+// bytes), and of up to 3 bytes over every byte.
 TEST(sweep, parser_on_every_short_text)
 {
 	std::string every_byte;

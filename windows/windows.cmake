@@ -1,8 +1,6 @@
 # SPDX-License-Identifier: ISC
-# The Windows layer: kucalc.exe with standard output in binary mode and no
-# wildcard expansion (windows/stdout_binary.cpp), a manifest that makes its
-# arguments UTF-8, a version resource; and kucalc-VERSION-win64.zip of
-# kucalc.exe, README.txt and LICENSE.txt, with Windows line ends.
+# The Windows layer: kucalc.exe with its start-up (windows/stdout_binary.cpp),
+# its resources (windows/kucalc.rc.in), and the zip (doc/windows.md).
 enable_language(RC)
 configure_file(windows/kucalc.manifest.in kucalc.manifest @ONLY)
 configure_file(windows/kucalc.rc.in kucalc.rc @ONLY)
