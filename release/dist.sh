@@ -39,6 +39,9 @@ stage=$PWD/build/dist
 mkdir -p "$stage"
 # cpack's ar gives the .deb's members the modes of the umask.
 umask 022
+for name in "$@"; do
+	[ "$name" = windows ] || grep -q "^$name " release/targets.txt || fail "$name is neither windows nor a row of release/targets.txt"
+done
 want=" ${*:-all} "
 host=$(dpkg --print-architecture)
 # The files whose Debian packages go into the bytes: compilers, C libraries, packers.
