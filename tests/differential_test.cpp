@@ -2,6 +2,7 @@
 #include "model.hpp"
 #include "process.hpp"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -70,12 +71,19 @@ public:
 
 } // namespace
 
+// $KUCALC_DIFFERENTIAL_RUNS runs, else 3,000, or 300 through an emulator,
+// where each start is slower.
 TEST(differential, random_argument_vectors_match_the_model)
 {
+	const char *env = std::getenv("KUCALC_DIFFERENTIAL_RUNS");
+	const long runs = env != nullptr                 ? std::strtol(env, nullptr, 10)
+	                  : kucalc_emulator() != nullptr ? 300
+	                                                 : 3000;
+	ASSERT_GT(runs, 0) << "KUCALC_DIFFERENTIAL_RUNS is " << env;
 	std::mt19937 rng(20261208);
 	operand_maker make(rng);
 	int failures = 0;
-	for (int i = 0; i < KUCALC_DIFFERENTIAL_RUNS && failures < 10; i++) {
+	for (int i = 0; i < runs && failures < 10; i++) {
 		std::vector<std::string> args = make.args();
 		outcome o = run_kucalc(args);
 		bool ok = o.out == model::expected(args) && o.err.empty() && WIFEXITED(o.status) &&

@@ -6,15 +6,14 @@ the messages that the page's DESCRIPTION quotes, every row of the README's
 behaviour table (between its two markers) that shows a command and its
 output, and every one-line kucalc example of the Windows README with the
 arguments cmd would pass, running $KUCALC_BIN (else KUCALC) through
-EMULATOR if given. kucalc.exe runs the Windows README's `C:\\> ` examples
-instead typed at the prompt of cmd under EMULATOR (Wine), with the batch
-files it shows.
+$KUCALC_EMULATOR if set. kucalc.exe runs the Windows README's `C:\\> `
+examples instead typed at the prompt of cmd under that emulator (Wine),
+with the batch files it shows.
 Exits 77, a skip, where neither mandoc nor groff is there to render the
-page. It is the one place that picks the renderer and reads the marked
-parts of documents: `--render PAGE` prints a page as these tests read it,
-or exits 77 without a renderer; `--marked FILE NAME` prints the part of
-FILE between `<!-- NAME begins` and `<!-- NAME ends`.
-Usage: doc_test.py KUCALC SOURCE_DIR [EMULATOR] | --render PAGE | --marked FILE NAME"""
+page. It is the one reader of the marked parts of documents: `--marked
+FILE NAME` prints the part of FILE between `<!-- NAME begins` and
+`<!-- NAME ends`.
+Usage: doc_test.py KUCALC SOURCE_DIR | --marked FILE NAME"""
 import os
 import re
 import shlex
@@ -167,8 +166,9 @@ def run_cmd_examples(kucalc, source, emulator, bin_dir):
     return count, failed
 
 
-def main(kucalc, source, emulator=None):
+def main(kucalc, source):
     kucalc = os.environ.get("KUCALC_BIN") or kucalc
+    emulator = os.environ.get("KUCALC_EMULATOR") or None
     page = render(os.path.join(source, "doc", "kucalc.1"))
     if page is None:
         print("skipped: neither mandoc nor groff is installed to render the man page")
@@ -223,8 +223,4 @@ if __name__ == "__main__":
             part = marked(f.read(), sys.argv[3])
         print(part if part is not None else f"{sys.argv[2]}: no {sys.argv[3]} markers", end="")
         sys.exit(0 if part is not None else 1)
-    if sys.argv[1:2] == ["--render"]:
-        text = render(sys.argv[2])
-        print(text if text is not None else "neither mandoc nor groff is installed", end="")
-        sys.exit(0 if text is not None else SKIP)
     sys.exit(main(*sys.argv[1:]))

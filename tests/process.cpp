@@ -121,8 +121,7 @@ std::string kucalc_path()
 const char *kucalc_emulator()
 {
 	const char *env = std::getenv("KUCALC_EMULATOR");
-	const char *emulator = env != nullptr ? env : KUCALC_EMULATOR;
-	return *emulator != '\0' ? emulator : nullptr;
+	return env != nullptr && *env != '\0' ? env : nullptr;
 }
 
 bool kucalc_is_windows_program()

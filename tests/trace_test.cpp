@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <elf.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
@@ -201,18 +202,33 @@ TEST(trace, every_byte_attempted_when_writes_fail)
 	}
 }
 
-// The calls of musl's static start-up on the machine these tests are
-// built for, which is the release binary's.
-#if defined(__x86_64__)
-const std::vector<std::string> musl_start = {"arch_prctl", "set_tid_address"};
-#elif defined(__i386__) || defined(__mips__)
-const std::vector<std::string> musl_start = {"set_thread_area", "set_tid_address"};
-#elif defined(__arm__)
-// qemu-user serves ARM's private set_tls itself, out of -strace's sight.
-const std::vector<std::string> musl_start = {"set_tls", "set_tid_address"};
-#else
-const std::vector<std::string> musl_start = {"set_tid_address"};
-#endif
+namespace {
+
+// The calls of musl's static start-up for the release binary's machine,
+// which its ELF header names (in the binary's own byte order).
+std::vector<std::string> musl_start(const std::string &path)
+{
+	unsigned char header[EI_NIDENT + 4] = {};
+	std::ifstream(path, std::ios::binary).read(reinterpret_cast<char *>(header), sizeof header);
+	const unsigned char *machine = header + EI_NIDENT + 2;
+	switch (header[EI_DATA] == ELFDATA2MSB ? machine[0] << 8 | machine[1]
+	                                       : machine[1] << 8 | machine[0]) {
+	case EM_X86_64:
+		return {"arch_prctl", "set_tid_address"};
+	case EM_386:
+	case EM_MIPS:
+		return {"set_thread_area", "set_tid_address"};
+	case EM_ARM:
+		// qemu-user serves ARM's private set_tls itself, out of -strace's sight.
+		if (kucalc_emulator() != nullptr)
+			return {"set_tid_address"};
+		return {"set_tls", "set_tid_address"};
+	default:
+		return {"set_tid_address"};
+	}
+}
+
+} // namespace
 
 // The release binary, named by $KUCALC_BIN: musl's start-up, the writes
 // and the exit, and not one call more (no memory is mapped, nothing is
@@ -225,12 +241,9 @@ TEST(static_syscalls, start_writes_and_exit_only)
 	if (kucalc_emulator() == nullptr)
 		if (std::string why = untraceable(); !why.empty())
 			GTEST_SKIP() << why;
-	std::vector<std::string> start;
+	std::vector<std::string> start = musl_start(bin);
 	if (kucalc_emulator() == nullptr)
-		start.emplace_back("execve");
-	for (const std::string &call : musl_start)
-		if (call != "set_tls" || kucalc_emulator() == nullptr)
-			start.push_back(call);
+		start.insert(start.begin(), "execve");
 	for (const auto &r : runs) {
 		std::vector<std::string> expected = start;
 		expected.insert(expected.end(), r.out.size(), "write");
