@@ -1,7 +1,11 @@
 # SPDX-License-Identifier: ISC
 # The release layer, on in a build made with toolchains/release.cmake: it
-# refuses flags that keep the release binary from starting, and sets how
-# cpack packs it as a .deb or an .rpm (release/cpack-generator.cmake).
+# stops where the toolchain lacks something, refuses flags that keep the
+# release binary from starting, and sets how cpack packs it as a .deb or an
+# .rpm (release/cpack-generator.cmake).
+if(kucalc_missing)
+  message(FATAL_ERROR "${kucalc_missing}")
+endif()
 
 # The builder's flags (CXXFLAGS, LDFLAGS, the cache) reach this link too.
 # One that breaks the static start-up shows in a program that only
@@ -61,17 +65,27 @@ install(FILES release/lintian-overrides RENAME kucalc
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${kucalc_summary}")
-string(STRIP "${kucalc_description}
+# The summary and description of both packages, and the .deb's section,
+# priority and maintainer (CPackDeb alone reads CPACK_PACKAGE_CONTACT), are
+# packaging/debian/control's. A field runs on over the lines that start
+# with a blank; " ." is an empty line.
+file(READ ${PROJECT_SOURCE_DIR}/packaging/debian/control control)
+foreach(field Maintainer Section Priority)
+  string(REGEX MATCH "\n${field}: ([^\n]*)" _ "${control}")
+  set(${field} "${CMAKE_MATCH_1}")
+endforeach()
+string(REGEX MATCH "\nDescription: ([^\n]*)((\n[ \t][^\n]*)*)" _ "${control}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "\n[ \t]\\.?" "\n" description "${CMAKE_MATCH_2}")
+string(STRIP "${description}
 The binary is a static PIE against musl and allocates no memory: a run
 is little more than process start-up and one write(2) per byte of output." CPACK_PACKAGE_DESCRIPTION)
-set(KUCALC_MAINTAINER "${kucalc_Maintainer}"
-  CACHE STRING "Maintainer named in the packages: set a real one to publish")
+set(KUCALC_MAINTAINER "${Maintainer}" CACHE STRING "Maintainer named in the .deb: set a real one to publish")
 set(CPACK_PACKAGE_CONTACT "${KUCALC_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${kucalc_deb})
-set(CPACK_DEBIAN_PACKAGE_SECTION ${kucalc_Section})
-set(CPACK_DEBIAN_PACKAGE_PRIORITY ${kucalc_Priority})
+set(CPACK_DEBIAN_PACKAGE_SECTION ${Section})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY ${Priority})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: ISC
-# Fetches Debian 13's current musl-dev for a Debian architecture into DIR,
-# with the host's apt sources, the suite changed: it installs nothing and
+# Fetches SUITE's current musl-dev for a Debian architecture into DIR,
+# with the host's apt sources, their suite changed: it installs nothing and
 # needs no root. DIR/usr is then the musl root; DIR/source names the
 # package as dpkg-query would (source, its version, the version), and
 # DIR/origin says where it came from, as apt-get --print-uris does.
-# Usage: fetch-musl.sh ARCH DIR
+# Usage: fetch-musl.sh ARCH SUITE DIR
 set -euo pipefail
-arch=$1 dir=$2 suite=trixie
+arch=$1 suite=$2 dir=$3
 host=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$host" ] || { echo "not a Debian host: no apt sources to take" >&2; exit 1; }
 rm -rf "$dir"
@@ -25,7 +25,7 @@ apt() {
 # A source that fails is no matter while musl-dev comes from another.
 apt update >"$dir/apt/update.log" 2>&1 || true
 (cd "$dir/apt" && apt download --print-uris musl-dev >"$dir/origin" && apt download musl-dev 2>/dev/null) ||
-	{ grep -m1 . "$dir/apt/update.log" >&2 || echo "Debian 13 has no musl-dev for $arch" >&2; exit 1; }
+	{ grep -m1 . "$dir/apt/update.log" >&2 || echo "Debian $suite has no musl-dev for $arch" >&2; exit 1; }
 deb=$(ls "$dir"/apt/musl-dev_*.deb)
 dpkg-deb -x "$deb" "$dir"
 dpkg-deb -W --showformat='${source:Package} ${source:Version} ${Version}\n' "$deb" >"$dir/source"

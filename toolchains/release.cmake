@@ -1,42 +1,58 @@
 # SPDX-License-Identifier: ISC
 # Toolchain of the release binary: a hardened static PIE against musl, with
-# no C++ runtime, for KUCALC_TARGET (gcc's own triple by default). Without
-# the target's gcc or musl, configure stops and names the package. Where
-# the host's Debian has no musl for it, KUCALC_FETCH_MUSL takes Debian 13's.
-if(NOT KUCALC_TARGET)
-  execute_process(COMMAND gcc -dumpmachine OUTPUT_VARIABLE KUCALC_TARGET
-    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  set(KUCALC_TARGET "${KUCALC_TARGET}" CACHE STRING "GNU triple of the release binary")
-endif()
-include(${CMAKE_CURRENT_LIST_DIR}/target.cmake)
+# no C++ runtime, for KUCALC_TARGET (gcc's own triple by default), a GNU
+# triple of release/targets.txt. What is missing for it is the release
+# layer's one error (release/release.cmake), not configure's first of many.
 set(KUCALC_RELEASE ON CACHE INTERNAL "The release layer is on")
-
+execute_process(COMMAND gcc -dumpmachine OUTPUT_VARIABLE host OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(KUCALC_TARGET "${host}" CACHE STRING "GNU triple of the release binary")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KUCALC_TARGET KUCALC_MUSL_ROOT)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../release/targets.txt row REGEX "^[^ #]+ +${KUCALC_TARGET} ")
+if(NOT row)
+  string(CONCAT kucalc_missing "KUCALC_TARGET is '${KUCALC_TARGET}', not a GNU triple of "
+    "release/targets.txt; for example KUCALC_TARGET=aarch64-linux-gnu")
+  return()
+endif()
+string(REGEX REPLACE " +" ";" row "${row}")
+list(GET row 0 kucalc_deb)
+list(GET row 2 kucalc_musl)
+list(GET row 3 qemu)
+list(GET row 4 kucalc_rpm)
+list(GET row 5 suite)
+find_program(KUCALC_QEMU NAMES qemu-${qemu}-static qemu-${qemu})
 find_program(KUCALC_TARGET_GCC ${KUCALC_TARGET}-gcc)
 if(NOT KUCALC_TARGET_GCC)
-  message(FATAL_ERROR "No ${KUCALC_TARGET}-gcc: apt-get install g++-${KUCALC_TARGET}")
-endif()
-set(KUCALC_MUSL_ROOT /usr CACHE PATH "The folder of musl's lib/ and include/")
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KUCALC_MUSL_ROOT)
-set(musl_lib ${KUCALC_MUSL_ROOT}/lib/${kucalc_musl})
-if(NOT EXISTS ${musl_lib}/rcrt1.o AND KUCALC_FETCH_MUSL)
-  execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fetch-musl.sh ${kucalc_deb} ${CMAKE_BINARY_DIR}/musl
-    RESULT_VARIABLE failed OUTPUT_VARIABLE fetched ERROR_VARIABLE why OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(failed)
-    message(FATAL_ERROR "Debian 13's musl for ${kucalc_deb} cannot be fetched: ${why}")
-  endif()
-  message(STATUS "Fetched Debian 13's ${fetched} for ${kucalc_deb}")
-  set(KUCALC_MUSL_ROOT ${CMAKE_BINARY_DIR}/musl/usr CACHE PATH "" FORCE)
-  set(musl_lib ${KUCALC_MUSL_ROOT}/lib/${kucalc_musl})
-endif()
-if(NOT EXISTS ${musl_lib}/rcrt1.o)
-  message(FATAL_ERROR "No musl for ${kucalc_deb} in ${KUCALC_MUSL_ROOT}: apt-get install "
-    "musl-dev:${kucalc_deb}, or where Debian has none, configure with -DKUCALC_FETCH_MUSL=ON")
+  string(REPLACE _ - package "g++-${KUCALC_TARGET}") # Debian's name for x86_64's
+  set(kucalc_missing "No ${KUCALC_TARGET}-gcc: apt-get install ${package}")
+  return()
 endif()
 
-execute_process(COMMAND gcc -dumpmachine OUTPUT_VARIABLE host OUTPUT_STRIP_TRAILING_WHITESPACE)
+# The installed musl-dev, or where the table names a suite, that suite's,
+# fetched into the build folder once (toolchains/fetch-musl.sh); a
+# try_compile gets the root from its project.
+if(NOT suite STREQUAL "-" AND NOT DEFINED KUCALC_MUSL_ROOT)
+  if(NOT EXISTS ${CMAKE_BINARY_DIR}/musl/usr)
+    execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fetch-musl.sh ${kucalc_deb} ${suite}
+      ${CMAKE_BINARY_DIR}/musl RESULT_VARIABLE failed OUTPUT_VARIABLE fetched ERROR_VARIABLE why
+      OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(failed)
+      set(kucalc_missing "Debian ${suite}'s musl for ${kucalc_deb} cannot be fetched: ${why}")
+      return()
+    endif()
+    message(STATUS "Fetched Debian ${suite}'s ${fetched} for ${kucalc_deb}")
+  endif()
+  set(KUCALC_MUSL_ROOT ${CMAKE_BINARY_DIR}/musl/usr CACHE PATH "The folder of musl's lib/ and include/")
+endif()
+set(KUCALC_MUSL_ROOT /usr CACHE PATH "The folder of musl's lib/ and include/")
+set(musl_lib ${KUCALC_MUSL_ROOT}/lib/${kucalc_musl})
+if(NOT EXISTS ${musl_lib}/rcrt1.o)
+  set(kucalc_missing "No musl for ${kucalc_deb} in ${KUCALC_MUSL_ROOT}: apt-get install musl-dev:${kucalc_deb}")
+  return()
+endif()
+
 if(NOT KUCALC_TARGET STREQUAL host)
   set(CMAKE_SYSTEM_NAME Linux)
-  set(CMAKE_SYSTEM_PROCESSOR ${kucalc_cpu})
+  string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR "${KUCALC_TARGET}")
   # So that the release layer can run a program it links, to see it start.
   if(KUCALC_QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${KUCALC_QEMU})
