@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: ISC
 # Makes a release in dist/: for each row of release/targets.txt the release
-# binary, checked, in a .deb and, where the row names an RPM architecture,
-# an .rpm; the Windows zip; from a git checkout, the source tarball;
+# binary, checked, in a .deb, a tarball kucalc-VERSION-ARCH.tar.xz and,
+# where the row names an RPM architecture, an .rpm; the Windows zip; from a
+# git checkout, the source tarball;
 # SHA256SUMS over them, and kucalc-VERSION.buildinfo, what they were built
 # from and with. Where KUCALC_SIGNING_KEY names a key of gpg's, SHA256SUMS,
 # the buildinfo and the tarball get detached signatures. NAMEs (Debian
@@ -45,10 +46,10 @@ done
 want=" ${*:-all} "
 host=$(dpkg --print-architecture)
 # The files whose Debian packages go into the bytes: compilers, C libraries, packers.
-files=(cmake gzip xz dpkg-shlibdeps)
-while read -r deb gnu musl _ rpm; do
+files=(cmake gzip tar xz dpkg-shlibdeps)
+while read -r deb gnu musl _ rpm _; do
 	[[ $want == " all " || $want == *" $deb "* ]] || continue
-	preset=cross-release out=build/cross-$gnu/release
+	preset=cross-release out=build/release-$gnu
 	[ "$deb" != "$host" ] || preset=release out=build/release
 	KUCALC_TARGET=$gnu cmake --workflow --preset "$preset" >/dev/null
 	release/check-binary.sh "$out" "$deb"
@@ -69,11 +70,16 @@ while read -r deb gnu musl _ rpm; do
 	mv "$packs"/kucalc[-_]* "$stage"
 	rm -rf "$packs" "$packs.log"
 	dpkg-deb --fsys-tarfile "$stage/kucalc_${version}_$deb.deb" | tar -xO ./usr/bin/kucalc | cmp - "$out/kucalc"
+	# For the distributions that take neither: one folder, in a fixed order, owner and time.
+	folder=kucalc-$version-$deb
+	install -D -m 755 "$out/kucalc" "$stage/$folder/kucalc"
+	install -m 644 doc/kucalc.1 LICENSE README.md "$stage/$folder"
+	tar -C "$stage" --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner -c "$folder" |
+		xz -9 -T1 >"$stage/$folder.tar.xz"
+	rm -r "${stage:?}/$folder"
 done < <(grep '^[a-z]' release/targets.txt)
 if [[ $want == " all " || $want == *" windows "* ]]; then
-	cmake --preset windows -DBUILD_TESTING=OFF >/dev/null
-	cmake --build --preset windows >/dev/null
-	cpack --preset windows >/dev/null
+	cmake --workflow --preset windows >/dev/null
 	cp "build/windows/kucalc-$version-win64.zip" "$stage"
 	files+=(x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-as x86_64-w64-mingw32-ld x86_64-w64-mingw32-windres
 		"$(x86_64-w64-mingw32-g++-posix -print-prog-name=cc1plus)" "$(x86_64-w64-mingw32-g++-posix -print-file-name=crt2.o)"
