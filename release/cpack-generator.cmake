@@ -12,3 +12,15 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 build)
   set(CPACK_INSTALL_CMAKE_PROJECTS ${build} kucalc kucalc / ${build} kucalc debian /)
 endif()
+
+# rpm clamps a staged file's time to SOURCE_DATE_EPOCH where it is later,
+# but keeps an earlier one, such as LICENSE's in a checkout older than its
+# commit: the RPM would differ from one made from the tarball. After
+# staging, every file and folder takes the epoch.
+if(CPACK_GENERATOR STREQUAL "RPM")
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_FILE})
+endif()
+if(CPACK_TEMPORARY_INSTALL_DIRECTORY AND CPACK_KUCALC_EPOCH)
+  execute_process(COMMAND find ${CPACK_TEMPORARY_INSTALL_DIRECTORY} -exec touch -h -d @${CPACK_KUCALC_EPOCH} {} +
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()
