@@ -5,11 +5,8 @@
 # x86-64 program that only exits) in one run, its Relative column the ratio
 # to the fastest; then the system calls (strace) and user-space
 # instructions (callgrind) of a run of each. It asserts no speed.
-# Usage: bench/run.sh [--quick]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=2000
-[ "${1:-}" != --quick ] || runs=20
 out=build/bench
 mkdir -p "$out"
 cmake --workflow --preset release >/dev/null
@@ -21,17 +18,21 @@ cc -O2 -static -nostdlib -o "$out/floor" bench/floor.c
 runs_of=("floor|$out/floor" "kucalc, static PIE, musl|build/release/kucalc -2147483648 + 0"
 	"kucalc, dynamic glibc|$out/glibc/kucalc -2147483648 + 0" "expr|expr -2147483648 + 0"
 	"awk|awk BEGIN{print(-2147483648+0)}")
+# The measuring tools get one environment, PATH alone, so the C locale:
+# musl's start-up walks the variables, and expr and awk open locale files
+# under any other.
+fixed=(env -i PATH=/usr/bin:/bin)
 args=()
 for r in "${runs_of[@]}"; do args+=(-n "${r%%|*}" "${r#*|}"); done
-hyperfine -N --style none --warmup 50 --runs "$runs" --export-markdown "$out/times.md" "${args[@]}"
+"${fixed[@]}" hyperfine -N --style none --warmup 50 --runs 2000 --export-markdown "$out/times.md" "${args[@]}"
 cat "$out/times.md"
 echo
 echo "| run | system calls | instructions |"
 echo "|:---|---:|---:|"
 for r in "${runs_of[@]:1}"; do
 	read -ra cmd <<<"${r#*|}"
-	calls=$(strace -f -qq -o "$out/strace.log" "${cmd[@]}" >/dev/null && wc -l <"$out/strace.log")
-	instr=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "${cmd[@]}" 2>&1 >/dev/null |
+	calls=$("${fixed[@]}" strace -f -qq -o "$out/strace.log" "${cmd[@]}" >/dev/null && wc -l <"$out/strace.log")
+	instr=$("${fixed[@]}" valgrind --tool=callgrind --callgrind-out-file=/dev/null "${cmd[@]}" 2>&1 >/dev/null |
 		sed -n 's/.*Collected : //p')
 	echo "| ${r%%|*} | $calls | $instr |"
 done
