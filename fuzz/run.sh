@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: ISC
-# Builds the fuzz targets and runs them for the given seconds (default 30),
-# starting from the committed seeds; new inputs go to build/fuzz/corpus.
-# A finding stops the run, leaves build/fuzz/TARGET-crash-* and fails
-# the script.
+# Builds the fuzz targets and runs both for SECONDS (30 by default) from
+# the committed seeds; a finding fails it (fuzz/README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}

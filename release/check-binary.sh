@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: ISC
 # Checks the release binary of BUILD, for ARCH (a row of release/targets.txt;
-# this machine's by default): a static PIE (no interpreter, no shared
-# library) with RELRO, BIND_NOW, a non-executable stack, no segment both
-# writable and executable and no .comment, whose objects call the stack
-# protector; and it runs, under ARCH's qemu-user if need be, 7 + 5 giving 12.
+# this machine's by default): its hardening, as each failure names it, and
+# that it computes 7 + 5, under ARCH's qemu-user if need be.
 # Usage: release/check-binary.sh BUILD [ARCH]
 set -euo pipefail
 bin=$1/kucalc host=$(dpkg --print-architecture)

@@ -1,14 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: ISC
-# Makes a release in dist/: for each row of release/targets.txt the release
-# binary, checked, in a .deb, a tarball kucalc-VERSION-ARCH.tar.xz and,
-# where the row names an RPM architecture, an .rpm; the Windows zip; from a
-# git checkout, the source tarball;
-# SHA256SUMS over them, and kucalc-VERSION.buildinfo, what they were built
-# from and with. Where KUCALC_SIGNING_KEY names a key of gpg's, SHA256SUMS,
-# the buildinfo and the tarball get detached signatures. NAMEs (Debian
-# architectures of the table, or windows) make those packages alone, with
-# the tarball, the sums and the buildinfo: a rebuild to compare, say.
+# Makes a release in dist/ (doc/packaging.md says what it holds); NAMEs,
+# Debian architectures of release/targets.txt or windows, make those
+# packages alone: a rebuild to compare, say.
 # Usage: release/dist.sh [NAME...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -79,8 +73,12 @@ while read -r deb gnu musl _ rpm _; do
 	rm -r "${stage:?}/$folder"
 done < <(grep '^[a-z]' release/targets.txt)
 if [[ $want == " all " || $want == *" windows "* ]]; then
+	# The zip holds no folder (Explorer's Extract All makes one), its files
+	# in order of name, their times SOURCE_DATE_EPOCH's in UTC.
 	cmake --workflow --preset windows >/dev/null
-	cp "build/windows/kucalc-$version-win64.zip" "$stage"
+	cmake --install build/windows --prefix "$stage/win64" --strip >/dev/null
+	(cd "$stage/win64" && TZ=UTC cmake -E tar cf "$stage/kucalc-$version-win64.zip" --format=zip -- *)
+	rm -r "$stage/win64"
 	files+=(x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-as x86_64-w64-mingw32-ld x86_64-w64-mingw32-windres
 		"$(x86_64-w64-mingw32-g++-posix -print-prog-name=cc1plus)" "$(x86_64-w64-mingw32-g++-posix -print-file-name=crt2.o)"
 		"$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")

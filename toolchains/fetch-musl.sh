@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: ISC
-# Fetches SUITE's current musl-dev for a Debian architecture into DIR,
-# with the host's apt sources, their suite changed: it installs nothing and
-# needs no root. DIR/usr is then the musl root; DIR/source names the
-# package as dpkg-query would (source, its version, the version), and
-# DIR/origin says where it came from, as apt-get --print-uris does.
+# Fetches Debian SUITE's musl-dev for ARCH into DIR with the host's apt
+# sources, installing nothing: DIR/usr is the musl root, DIR/source names
+# it as dpkg-query would, DIR/origin as apt-get --print-uris does.
 # Usage: fetch-musl.sh ARCH SUITE DIR
 set -euo pipefail
 arch=$1 suite=$2 dir=$3

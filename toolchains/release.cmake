@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: ISC
 # Toolchain of the release binary: a hardened static PIE against musl, with
-# no C++ runtime, for KUCALC_TARGET (gcc's own triple by default), a GNU
-# triple of release/targets.txt. What is missing for it is the release
-# layer's one error (release/release.cmake), not configure's first of many.
+# no C++ runtime, for KUCALC_TARGET, a GNU triple of release/targets.txt.
+# What it lacks is the release layer's one error, not configure's first of many.
 set(KUCALC_RELEASE ON CACHE INTERNAL "The release layer is on")
 execute_process(COMMAND gcc -dumpmachine OUTPUT_VARIABLE host OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(KUCALC_TARGET "${host}" CACHE STRING "GNU triple of the release binary")

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: ISC
 # The Windows layer: kucalc.exe with its start-up (windows/stdout_binary.cpp),
-# its resources (windows/kucalc.rc.in), and the zip (doc/windows.md).
+# its resources (windows/kucalc.rc.in), and what the zip holds beside it.
 enable_language(RC)
 configure_file(windows/kucalc.manifest.in kucalc.manifest @ONLY)
 configure_file(windows/kucalc.rc.in kucalc.rc @ONLY)
@@ -20,12 +20,3 @@ if(kucalc_epoch)
   set_property(TARGET kucalc PROPERTY CXX_LINKER_LAUNCHER
     ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${kucalc_epoch})
 endif()
-
-set(CPACK_SYSTEM_NAME win64)
-set(CPACK_STRIP_FILES ON)
-# The zip holds no folder: Explorer's Extract All makes one, and a second
-# inside it would hide kucalc.exe.
-set(CPACK_GENERATOR External)
-set(CPACK_EXTERNAL_ENABLE_STAGING ON)
-set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/windows/zip.cmake)
-include(CPack)
