@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: ISC
-# Start-up benchmark: hyperfine times whole runs of the release binary, a
-# dynamic glibc build, expr, awk and the floor (bench/floor.c, a static
-# x86-64 program that only exits) in one run, its Relative column the ratio
-# to the fastest; then the system calls (strace) and user-space
-# instructions (callgrind) of a run of each. It asserts no speed.
+# Start-up benchmark (bench/README.md): hyperfine times the release binary,
+# a dynamic glibc build, expr, awk and the floor in one run; then strace
+# counts each one's system calls and callgrind its instructions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/bench

@@ -13,10 +13,9 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   set(CPACK_INSTALL_CMAKE_PROJECTS ${build} kucalc kucalc / ${build} kucalc debian /)
 endif()
 
-# rpm clamps a staged file's time to SOURCE_DATE_EPOCH where it is later,
-# but keeps an earlier one, such as LICENSE's in a checkout older than its
-# commit: the RPM would differ from one made from the tarball. After
-# staging, every file and folder takes the epoch.
+# rpm clamps later times to SOURCE_DATE_EPOCH but keeps earlier ones, such
+# as LICENSE's in a checkout older than its commit: after staging, every
+# file and folder takes the epoch.
 if(CPACK_GENERATOR STREQUAL "RPM")
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_FILE})
 endif()

@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: ISC
-# The release layer, on in a build made with toolchains/release.cmake: it
-# stops where the toolchain lacks something, refuses flags that keep the
-# release binary from starting, and sets how cpack packs it as a .deb or an
-# .rpm (release/cpack-generator.cmake).
+# The release layer, on in a build made with toolchains/release.cmake: the
+# toolchain's one error, the builder's flags held to a binary that starts,
+# and how cpack packs it (release/cpack-generator.cmake).
 if(kucalc_missing)
   message(FATAL_ERROR "${kucalc_missing}")
 endif()
@@ -28,16 +27,14 @@ if(NOT CMAKE_CROSSCOMPILING OR CMAKE_CROSSCOMPILING_EMULATOR)
   endif()
 endif()
 
-# The musl linked in, as dpkg names it (source, its version, the version):
-# the fetched one's (toolchains/fetch-musl.sh), or the host's musl-dev.
-if(EXISTS ${KUCALC_MUSL_ROOT}/../source)
-  file(STRINGS ${KUCALC_MUSL_ROOT}/../source musl)
+# The source version of the musl linked in: the fetched one's
+# (toolchains/fetch-musl.sh), or the installed musl-dev's.
+if(EXISTS ${KUCALC_MUSL_ROOT}/../version)
+  file(STRINGS ${KUCALC_MUSL_ROOT}/../version musl_version)
 else()
-  execute_process(COMMAND dpkg-query -W [[-f=${source:Package} ${source:Version} ${Version}]]
-    musl-dev:${kucalc_deb} OUTPUT_VARIABLE musl)
+  execute_process(COMMAND dpkg-query -W [[-f=${source:Version}]] musl-dev:${kucalc_deb}
+    OUTPUT_VARIABLE musl_version COMMAND_ERROR_IS_FATAL ANY)
 endif()
-string(REPLACE " " ";" musl "${musl}")
-list(GET musl 1 musl_version)
 # Debian's Static-Built-Using, which cpack has no variable for and so
 # follows Source on its line, and Fedora's bundled().
 set(CPACK_DEBIAN_PACKAGE_SOURCE "kucalc\nStatic-Built-Using: musl (= ${musl_version})")

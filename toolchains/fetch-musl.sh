@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: ISC
 # Fetches Debian SUITE's musl-dev for ARCH into DIR with the host's apt
-# sources, installing nothing: DIR/usr is the musl root, DIR/source names
-# it as dpkg-query would, DIR/origin as apt-get --print-uris does.
+# sources, installing nothing: DIR/usr is the musl root, DIR/version its
+# source version, DIR/origin where it came from, as apt-get --print-uris says.
 # Usage: fetch-musl.sh ARCH SUITE DIR
 set -euo pipefail
 arch=$1 suite=$2 dir=$3
@@ -26,5 +26,4 @@ apt update >"$dir/apt/update.log" 2>&1 || true
 	{ grep -m1 . "$dir/apt/update.log" >&2 || echo "Debian $suite has no musl-dev for $arch" >&2; exit 1; }
 deb=$(ls "$dir"/apt/musl-dev_*.deb)
 dpkg-deb -x "$deb" "$dir"
-dpkg-deb -W --showformat='${source:Package} ${source:Version} ${Version}\n' "$deb" >"$dir/source"
-cut -d' ' -f1,2 "$dir/source"
+dpkg-deb -W --showformat='${source:Version}\n' "$deb" | tee "$dir/version"
