@@ -77,6 +77,8 @@ string(REGEX REPLACE "\n[ \t]\\.?" "\n" description "${CMAKE_MATCH_2}")
 string(STRIP "${description}
 The binary is a static PIE against musl and allocates no memory: a run
 is little more than process start-up and one write(2) per byte of output." CPACK_PACKAGE_DESCRIPTION)
+set(CPACK_PACKAGE_NAME kucalc)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/release/cpack-generator.cmake)
 set(KUCALC_MAINTAINER "${Maintainer}" CACHE STRING "Maintainer named in the .deb: set a real one to publish")
 set(CPACK_PACKAGE_CONTACT "${KUCALC_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

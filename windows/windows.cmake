@@ -13,10 +13,3 @@ configure_file(doc/README-windows.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
   DESTINATION . COMPONENT kucalc)
-
-# The PE time stamp is the linker's SOURCE_DATE_EPOCH: the same sources
-# give the same kucalc.exe.
-if(kucalc_epoch)
-  set_property(TARGET kucalc PROPERTY CXX_LINKER_LAUNCHER
-    ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${kucalc_epoch})
-endif()
