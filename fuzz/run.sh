@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: ISC
-# Builds the fuzz targets and runs both for SECONDS (30 by default) from
-# the committed seeds; a finding fails it (fuzz/README.md).
+# Builds the fuzz targets and runs both for SECONDS from the committed
+# seeds; a finding fails it (fuzz/README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}

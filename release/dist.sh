@@ -7,6 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C
+# What goes into the bytes is the tree's and the buildinfo's: not the
+# caller's flags, nor what a build folder's cache holds.
+unset CFLAGS CXXFLAGS CPPFLAGS LDFLAGS
 fail() { echo "dist: $*" >&2; exit 1; }
 
 # The commit and its time: a clean checkout's, or what git archive wrote
@@ -45,7 +48,7 @@ while read -r deb gnu musl _ rpm _; do
 	[[ $want == " all " || $want == *" $deb "* ]] || continue
 	preset=cross-release out=build/release-$gnu
 	[ "$deb" != "$host" ] || preset=release out=build/release
-	KUCALC_TARGET=$gnu cmake --workflow --preset "$preset" >/dev/null
+	KUCALC_TARGET=$gnu cmake --workflow --preset "$preset" --fresh >/dev/null
 	release/check-binary.sh "$out" "$deb"
 	files+=("$gnu-gcc" "$gnu-as" "$gnu-ld" "$gnu-objcopy" "$("$gnu-gcc" -print-prog-name=cc1plus)"
 		"$("$gnu-gcc" -print-libgcc-file-name)")
@@ -75,7 +78,7 @@ done < <(grep '^[a-z]' release/targets.txt)
 if [[ $want == " all " || $want == *" windows "* ]]; then
 	# The zip holds no folder (Explorer's Extract All makes one), its files
 	# in order of name, their times SOURCE_DATE_EPOCH's in UTC.
-	cmake --workflow --preset windows >/dev/null
+	cmake --workflow --preset windows --fresh >/dev/null
 	cmake --install build/windows --prefix "$stage/win64" --strip >/dev/null
 	(cd "$stage/win64" && TZ=UTC cmake -E tar cf "$stage/kucalc-$version-win64.zip" --format=zip -- *)
 	rm -r "$stage/win64"

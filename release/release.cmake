@@ -42,7 +42,8 @@ string(REGEX REPLACE "^([0-9]+:)?([^-]+).*$" "\\2" upstream "${musl_version}")
 set(CPACK_RPM_PACKAGE_PROVIDES "bundled(musl) = ${upstream}")
 
 # What only the .deb carries, in a component a plain install leaves out:
-# the changelog, and the copyright file with the static binary's part.
+# the changelog, the copyright file with the static binary's part, and
+# lintian's override.
 if(NOT KUCALC_GZIP)
   message(FATAL_ERROR "The packages need gzip for their changelog and man page.")
 endif()
@@ -79,8 +80,7 @@ The binary is a static PIE against musl and allocates no memory: a run
 is little more than process start-up and one write(2) per byte of output." CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGE_NAME kucalc)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/release/cpack-generator.cmake)
-set(KUCALC_MAINTAINER "${Maintainer}" CACHE STRING "Maintainer named in the .deb: set a real one to publish")
-set(CPACK_PACKAGE_CONTACT "${KUCALC_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${Maintainer}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${kucalc_deb})
 set(CPACK_DEBIAN_PACKAGE_SECTION ${Section})
@@ -96,7 +96,7 @@ set(CPACK_RPM_PACKAGE_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
-# Build time and host from SOURCE_DATE_EPOCH, file times clamped to it.
+# Build time from SOURCE_DATE_EPOCH, a fixed build host, file times clamped.
 string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
   "%define use_source_date_epoch_as_buildtime 1"
   "%define clamp_mtime_to_source_date_epoch 1"
