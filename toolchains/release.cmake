@@ -29,8 +29,10 @@ endif()
 # The installed musl-dev, or where the table names a suite, that suite's,
 # fetched into the build folder once (toolchains/fetch-musl.sh); a
 # try_compile gets the root from its project.
-if(NOT suite STREQUAL "-" AND NOT DEFINED KUCALC_MUSL_ROOT)
-  if(NOT EXISTS ${CMAKE_BINARY_DIR}/musl/usr)
+set(musl_root /usr)
+if(NOT suite STREQUAL "-")
+  set(musl_root ${CMAKE_BINARY_DIR}/musl/usr)
+  if(NOT DEFINED KUCALC_MUSL_ROOT AND NOT EXISTS ${musl_root})
     execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fetch-musl.sh ${kucalc_deb} ${suite}
       ${CMAKE_BINARY_DIR}/musl RESULT_VARIABLE failed OUTPUT_VARIABLE fetched ERROR_VARIABLE why
       OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -40,9 +42,8 @@ if(NOT suite STREQUAL "-" AND NOT DEFINED KUCALC_MUSL_ROOT)
     endif()
     message(STATUS "Fetched Debian ${suite}'s musl ${fetched} for ${kucalc_deb}")
   endif()
-  set(KUCALC_MUSL_ROOT ${CMAKE_BINARY_DIR}/musl/usr CACHE PATH "The folder of musl's lib/ and include/")
 endif()
-set(KUCALC_MUSL_ROOT /usr CACHE PATH "The folder of musl's lib/ and include/")
+set(KUCALC_MUSL_ROOT ${musl_root} CACHE PATH "The folder of musl's lib/ and include/")
 set(musl_lib ${KUCALC_MUSL_ROOT}/lib/${kucalc_musl})
 if(NOT EXISTS ${musl_lib}/rcrt1.o)
   set(kucalc_missing "No musl for ${kucalc_deb} in ${KUCALC_MUSL_ROOT}: apt-get install musl-dev:${kucalc_deb}")
